@@ -45,12 +45,16 @@ class InStream {
   static constexpr std::size_t kBufferSize = 1 << 16;
   static constexpr int kMaxIntegerLength = 20;
 
-  int peek();  // the next byte (0..255) or EOF, without consuming it
-  void advance();  // consumes the byte that peek() returned
+  // The next byte (0..255) or EOF, without consuming it.
+  int peek() { return pos_ < len_ || refill() ? buffer_[pos_] : EOF; }
+  // Consumes the byte that peek() returned.
+  void advance() {
+    if (buffer_[pos_++] == '\n') ++line_;
+  }
   bool refill();
   [[noreturn]] void fail(const std::string& message, long long line) const;
-  int readIntAt(int min, int max, const std::string& name, const char* kind);
-  std::string describeNext();
+  int readIntNamed(int min, int max, const std::string& name, const char* kind);
+  static std::string describe(int byte);
 
   std::FILE* file_;
   std::string name_;

@@ -67,8 +67,9 @@ class random_t {
 
   template <class Iter>
   void shuffleRange(Iter first, Iter last) {
-    const auto len = std::distance(first, last);
-    for (decltype(len) i = 1; i < len; ++i) {
+    using Distance = typename std::iterator_traits<Iter>::difference_type;
+    const Distance len = std::distance(first, last);
+    for (Distance i = 1; i < len; ++i) {
       const int j = next(checkedIntSize(static_cast<std::size_t>(i) + 1));
       if (j != i) std::iter_swap(first + i, first + j);
     }
