@@ -26,7 +26,10 @@ void check(bool ok, const char* what) {
 
 }  // namespace
 
-std::string program_path(const std::string& program) { return std::string(CONTEST_BIN_DIR) + "/" + program; }
+std::string program_path(const std::string& program) {
+  if (program.find('/') != std::string::npos) return program;
+  return std::string(CONTEST_BIN_DIR) + "/" + program;
+}
 
 RunResult run_program(const std::string& program, const std::vector<std::string>& args, const std::string& input) {
   // A closed reader must not kill the test: the program may exit before reading all input.

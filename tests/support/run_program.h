@@ -14,11 +14,11 @@ struct RunResult {
   int status = -1;  // the exit status, or 128 + signal number when a signal ended it
 };
 
-// program: a deliverable name, looked up in the build's bin directory.
+// program: a deliverable name, looked up in the build's bin directory, or a path.
 RunResult run_program(const std::string& program, const std::vector<std::string>& args,
                       const std::string& input = "");
 
-// The full path of a deliverable in the build's bin directory.
+// The full path of a deliverable in the build's bin directory (a path stays as it is).
 std::string program_path(const std::string& program);
 
 // A fresh, empty temporary directory for files a test needs; removed at process exit.
