@@ -58,9 +58,10 @@ void dfs(int v) {
 void solve() {
   if (n > N) fail("vertex count " + std::to_string(n) + " is above " + std::to_string(N));
   // 1. Clearing only indices below n gives the same output as clearing all N entries:
-  // g[i] and gr[i] for i < n are emptied in step 2, input edges are checked to lie in
-  // 1..n and every added edge joins two vertices below n, so every index this test case
-  // reads or writes in used, acc and acc_rev is below n. Entries at n and above may keep
+  // every loop runs over i < n and every walk starts there; g[i] and gr[i] for i < n are
+  // emptied in step 2, input edges are checked to lie in 1..n and every added edge joins
+  // two vertices below n, so every index this test case reads or writes in used, acc and
+  // acc_rev is below n. Entries at n and above may keep
   // values from earlier test cases but are never looked at. This keeps many small test
   // cases cheap. A negative n touches nothing.
   const int cleared = std::max(n, 0);
@@ -75,7 +76,7 @@ void solve() {
     g[i].clear();
     gr[i].clear();
     tp[i] = 0;
-    std::string a, b;
+    std::string a, b;  // a word that cannot be read stays empty: a[0] is then '\0'
     std::cin >> a >> b;
     if (a[0] == 's') tp[i] += 2;
     if (b[0] == 't') tp[i] += 1, t_count++;
