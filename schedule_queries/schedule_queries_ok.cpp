@@ -1,0 +1,111 @@
+// schedule_queries_ok: per block, jobs (duration a, deadline b) run back to back in
+// (deadline, duration) order, each as late as its deadline and the next job allow; for
+// each query moment q, subtracts the work done by q and prints how many leading items
+// (prefix sums of c) fit into what remains, each count followed by a space.
+// latest_start is a backward chain from 10^18, work_before the prefix sums of durations
+// in that order; both lookups are the same halving upper-bound search, which stays
+// inside its array even when negative values leave the array unsorted. All arithmetic
+// wraps modulo 2^64. A negative count, or input that ends early or holds something
+// other than a 64-bit integer, ends the program with a message and status 1.
+// Cost: O(n log n + m + k (log n + log m)) per block.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <vector>
+
+#include "big_stack.h"
+
+static int64_t add_wrapping(int64_t x, int64_t y) {
+  return static_cast<int64_t>(static_cast<uint64_t>(x) + static_cast<uint64_t>(y));
+}
+
+static int64_t sub_wrapping(int64_t x, int64_t y) {
+  return static_cast<int64_t>(static_cast<uint64_t>(x) - static_cast<uint64_t>(y));
+}
+
+[[noreturn]] static void fail(const char* message) {
+  std::cerr << message << '\n';
+  std::exit(1);
+}
+
+static int64_t read_value() {
+  int64_t value;
+  if (!(std::cin >> value)) fail("input ended early or held a value that is not a 64-bit integer");
+  return value;
+}
+
+static int64_t read_count() {
+  const int64_t count = read_value();
+  if (count < 0) fail("negative count");
+  return count;
+}
+
+static void solve() {
+  const int64_t n = read_count();
+  const int64_t m = read_count();
+  const int64_t k = read_count();
+  std::vector<int64_t> a(n);
+  for (auto& x : a) x = read_value();
+  std::vector<int64_t> b(n);
+  for (auto& x : b) x = read_value();
+  std::vector<int64_t> c(m);
+  for (auto& x : c) x = read_value();
+  std::vector<int64_t> d(k);
+  for (auto& x : d) x = read_value();
+
+  for (int64_t i = 1; i < m; i++) c[i] = add_wrapping(c[i], c[i - 1]);
+
+  auto cmp = [&](int64_t x, int64_t y) { return b[x] < b[y] || (b[x] == b[y] && a[x] < a[y]); };
+  std::vector<int64_t> order(n);
+  for (int64_t i = 0; i < n; i++) order[i] = i;
+  std::sort(order.begin(), order.end(), cmp);
+
+  std::vector<int64_t> latest_start(n);
+  int64_t cur = 1000000000000000000;
+  for (int64_t i = n - 1; i >= 0; i--) {
+    const int64_t j = order[i];
+    cur = sub_wrapping(std::min(b[j], cur), a[j]);
+    latest_start[i] = cur;
+  }
+
+  std::vector<int64_t> work_before(static_cast<size_t>(n) + 1);
+  work_before[0] = 0;
+  for (int64_t i = 0; i < n; i++) work_before[i + 1] = add_wrapping(work_before[i], a[order[i]]);
+
+  // Index of the first entry above q on a sorted array; on any array, the same halving.
+  auto upper_bound_of = [](const std::vector<int64_t>& arr, int64_t q) {
+    int64_t first = 0, len = static_cast<int64_t>(arr.size());
+    while (len > 0) {
+      const int64_t half = len / 2, mid = first + half;
+      if (q < arr[mid]) {
+        len = half;
+      } else {
+        first = mid + 1;
+        len = len - half - 1;
+      }
+    }
+    return first;
+  };
+
+  for (int64_t q : d) {
+    const int64_t pos = upper_bound_of(latest_start, q);
+    if (pos >= 1) {
+      const int64_t s = pos - 1, j = order[s];
+      const int64_t w = add_wrapping(work_before[s], std::min(a[j], sub_wrapping(q, latest_start[s])));
+      q = sub_wrapping(q, w);
+    }
+    std::cout << upper_bound_of(c, q) << ' ';
+  }
+  std::cout << '\n';
+}
+
+static int run(int, char*[]) {
+  std::ios::sync_with_stdio(false);
+  std::cin.tie(nullptr);
+  int64_t t = read_count();
+  while (t--) solve();
+  return 0;
+}
+
+int main(int argc, char* argv[]) { return contest::run_with_big_stack(argc, argv, run); }
