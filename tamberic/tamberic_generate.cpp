@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -37,9 +38,28 @@ struct Test {
   std::vector<Edge> edges;
 };
 
+// Writes the test file; the numbers are formatted into a local buffer that goes to the
+// stream in large blocks (the same text as the stream's default formatting, no flush).
 std::ostream& operator<<(std::ostream& out, const Test& test) {
-  out << test.n << ' ' << static_cast<unsigned long long>(test.edges.size()) << "\n";
-  for (const Edge& e : test.edges) out << e.u + 1 << ' ' << e.v + 1 << ' ' << e.t << "\n";
+  constexpr std::size_t kBlock = 1 << 16, kLine = 64;  // a line holds at most 3 * 11 + 3 bytes
+  std::vector<char> buffer(kBlock + kLine);
+  char* at = buffer.data();
+  auto put = [&at](auto value, char after) {
+    at = std::to_chars(at, at + 24, value).ptr;
+    *at++ = after;
+  };
+  put(test.n, ' ');
+  put(static_cast<unsigned long long>(test.edges.size()), '\n');
+  for (const Edge& e : test.edges) {
+    put(e.u + 1, ' ');
+    put(e.v + 1, ' ');
+    put(e.t, '\n');
+    if (at >= buffer.data() + kBlock) {
+      out.write(buffer.data(), at - buffer.data());
+      at = buffer.data();
+    }
+  }
+  out.write(buffer.data(), at - buffer.data());
   return out;
 }
 
@@ -313,10 +333,10 @@ Test generate_multilayer_test() {
 
   // Base edges: one exact edge down from every vertex above layer 0.
   for (int c = 1; c < l; ++c) {
-    int lo = std::max(0, c - k);
+    long long lo = std::max(0LL, static_cast<long long>(c) - k);  // k <= 0 leaves nothing to draw
     if (lo <= end && end <= c - 1) lo = end;
     for (const int u : members[c]) {
-      const int tl = rnd.next(lo, c - 1);
+      const int tl = static_cast<int>(rnd.next(lo, c - 1LL));
       const int v = tl == end ? end : rnd.any(members[tl]);
       test.edges.push_back({u, v, static_cast<int>(potential[u] - potential[v])});
     }

@@ -220,6 +220,7 @@ TEST(TambericGenerate, KitAndTypeFailures) {
       {layer_args(8, 10, 3, 3, 3, "0.5", "0.5", "1", "0"), kEmptyRange},    // band width 0
       {layer_args(8, 10, 3, 0, 100, "0.5", "0.5", "1", "0"), kEmptyRange},  // k = 0
       {layer_args(8, 10, 3, -3, -10, "0.5", "0.5", "1", "0"), kEmptyRange},  // k < 0, positive band
+      {layer_args(8, 10, 3, -2147483648, -2147483648, "0.5", "0.5", "1", "0"), kEmptyRange},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
