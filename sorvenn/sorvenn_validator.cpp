@@ -1,15 +1,15 @@
 // sorvenn input validator: t test cases, each n, the 2n vertex values (1..n, each value
 // exactly twice), then 2n - 1 edges that must form a tree on the vertices 1..2n. The sum
 // of n is at most 100000. A disjoint-set union rejects the first edge that would close a
-// cycle; without rank or size, FindSet can recurse 2n deep, on the big stack.
+// cycle; it keeps no rank or size, so a find can walk a path of nearly 2n elements.
 // Time: O(size of the file) plus the near-constant cost per DSU operation.
 // Memory: O(n) for the current test case.
+#include <charconv>
 #include <numeric>
 #include <string>
 #include <vector>
 
 #include "big_stack.h"
-#include "fill.h"
 #include "testlib.h"
 
 struct DSU {
@@ -17,10 +17,17 @@ struct DSU {
 
   explicit DSU(int k) : parent(k) { std::iota(parent.begin(), parent.end(), 0); }
 
+  // The root of x's set; afterwards every element on the path from x points straight at
+  // it (full path compression). Two passes over the path instead of one recursive call
+  // per element: the path can hold nearly all 2n elements.
   int FindSet(int x) {
-    if (parent[x] == x) return x;
-    const int r = FindSet(parent[x]);
-    parent[x] = r;
+    int r = x;
+    while (parent[r] != r) r = parent[r];
+    while (parent[x] != r) {
+      const int next = parent[x];
+      parent[x] = r;
+      x = next;
+    }
     return r;
   }
 
@@ -34,6 +41,15 @@ struct DSU {
     return true;
   }
 };
+
+// Makes name, which starts with the letter and '[', the name of endpoint j: "s[17]".
+static const std::string& edge_name(std::string& name, int j) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, j).ptr;
+  name.resize(2);
+  name.append(digits, end).push_back(']');
+  return name;
+}
 
 static int run(int argc, char* argv[]) {
   registerValidation(argc, argv);
@@ -54,10 +70,11 @@ static int run(int argc, char* argv[]) {
     for (int v = 1; v <= n; v++) ensuref(count[v] == 2, "%d appears %d != 2 times in a", v, count[v]);
 
     DSU dsu(2 * n);
+    std::string s_name = "s[", f_name = "f[";
     for (int j = 1; j <= 2 * n - 1; j++) {
-      const int s = inf.readInt(1, 2 * n, contest::fill("s[{}]", j));
+      const int s = inf.readInt(1, 2 * n, edge_name(s_name, j));
       inf.readChar(' ');
-      const int f = inf.readInt(1, 2 * n, contest::fill("f[{}]", j));
+      const int f = inf.readInt(1, 2 * n, edge_name(f_name, j));
       inf.readEoln();
       ensuref(s != f, "s[%d] == f[%d]", j, j);
       ensuref(dsu.UnionSets(s - 1, f - 1), "the graph is not connected");
