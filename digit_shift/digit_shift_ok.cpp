@@ -21,14 +21,17 @@ static int64_t add_wrapping(int64_t x, int64_t y) {
 
 static bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-static bool check(std::string t) {
+// check never changes its equation, so it reads the caller's string in place; the sides go
+// into one array kept between calls, so a candidate costs no allocation.
+static bool check(const std::string& t) {
   const size_t len = t.size();
   for (size_t i = 0; i < len; i++) {
     if (is_digit(t[i])) continue;
     if (i == 0 || i == len - 1 || !is_digit(t[i - 1]) || !is_digit(t[i + 1])) return false;
   }
   int64_t sign = 1, side = 0, number = 0, digits = 0;
-  std::vector<int64_t> sides;
+  static std::vector<int64_t> sides;
+  sides.clear();
   for (char c : t) {
     if (c == '=') {
       side = add_wrapping(side, sign * number);
@@ -56,13 +59,12 @@ static void solve() {
     return;
   }
   const size_t len = s.size();
+  std::string r, candidate;  // reused: after the first candidate no allocation
   for (size_t i = 0; i < len; i++) {
     if (!is_digit(s[i])) continue;
-    std::string r = s;
-    r.erase(i, 1);
+    r.assign(s).erase(i, 1);
     for (size_t j = 0; j < len; j++) {
-      std::string candidate = r;
-      candidate.insert(j, 1, s[i]);
+      candidate.assign(r).insert(j, 1, s[i]);
       if (check(candidate)) {
         std::cout << candidate << '\n';
         return;
