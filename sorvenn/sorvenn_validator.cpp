@@ -3,10 +3,9 @@
 // of n is at most 100000. A disjoint-set union rejects the first edge that would close a
 // cycle; it keeps no rank or size, so a find can walk a path of nearly 2n elements.
 // Time: O(size of the file) plus the near-constant cost per DSU operation.
-// Memory: O(n) for the current test case.
-#include <charconv>
+// Memory: O(n) for the current test case. Edge endpoints are named by pattern and number
+// (ValueName), made into text only when a message needs it.
 #include <numeric>
-#include <string>
 #include <vector>
 
 #include "big_stack.h"
@@ -42,15 +41,6 @@ struct DSU {
   }
 };
 
-// Makes name, which starts with the letter and '[', the name of endpoint j: "s[17]".
-static const std::string& edge_name(std::string& name, int j) {
-  char digits[16];
-  const auto end = std::to_chars(digits, digits + sizeof digits, j).ptr;
-  name.resize(2);
-  name.append(digits, end).push_back(']');
-  return name;
-}
-
 static int run(int argc, char* argv[]) {
   registerValidation(argc, argv);
   const int t = inf.readInt(1, 100000, "t");
@@ -70,11 +60,10 @@ static int run(int argc, char* argv[]) {
     for (int v = 1; v <= n; v++) ensuref(count[v] == 2, "%d appears %d != 2 times in a", v, count[v]);
 
     DSU dsu(2 * n);
-    std::string s_name = "s[", f_name = "f[";
     for (int j = 1; j <= 2 * n - 1; j++) {
-      const int s = inf.readInt(1, 2 * n, edge_name(s_name, j));
+      const int s = inf.readInt(1, 2 * n, ValueName("s[{}]", j));
       inf.readChar(' ');
-      const int f = inf.readInt(1, 2 * n, edge_name(f_name, j));
+      const int f = inf.readInt(1, 2 * n, ValueName("f[{}]", j));
       inf.readEoln();
       ensuref(s != f, "s[%d] == f[%d]", j, j);
       ensuref(dsu.UnionSets(s - 1, f - 1), "the graph is not connected");

@@ -3,10 +3,10 @@
 // Layout: "n m" on line 1 (2 <= n <= 400000, 0 <= m <= 400000), then m lines "u v t"
 // (1 <= u, v <= n, 1 <= t <= 1000000), single spaces, strict line ends, then the end of
 // the input. Every rejection is the kit's read failure, naming the value (n, m, u[i],
-// v[i], t[i]) and the line. Edge lines are read and forgotten.
+// v[i], t[i]) and the line. Edge lines are read and forgotten. Each edge value is named by
+// its pattern and i (ValueName), which the kit turns into text only for a message.
 // Cost: O(size of the input) time, O(1) memory.
 #include "big_stack.h"
-#include "fill.h"
 #include "testlib.h"
 
 static int run(int argc, char* argv[]) {
@@ -18,11 +18,11 @@ static int run(int argc, char* argv[]) {
   inf.readEoln();
 
   for (int i = 1; i <= m; ++i) {
-    inf.readInt(1, n, contest::fill("u[{}]", i));
+    inf.readInt(1, n, ValueName("u[{}]", i));
     inf.readChar(' ');
-    inf.readInt(1, n, contest::fill("v[{}]", i));
+    inf.readInt(1, n, ValueName("v[{}]", i));
     inf.readChar(' ');
-    inf.readInt(1, 1000000, contest::fill("t[{}]", i));
+    inf.readInt(1, 1000000, ValueName("t[{}]", i));
     inf.readEoln();
   }
 

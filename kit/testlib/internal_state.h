@@ -8,8 +8,7 @@ namespace testlib_internal {
 // Escapes control bytes and quotes so that a value shows on one line of a message.
 std::string printable(const std::string& text);
 
-// Called by the strict reader for every integer it accepts, so that the test overview log
-// can tell which bounds were hit. Cheap when no log was asked for.
-void recordValue(const std::string& name, long long value, long long min, long long max);
+// g_record_values and recordValue (the test overview log's record of every integer read)
+// are declared in instream.h, whose inline reads use them.
 
 }  // namespace testlib_internal

@@ -159,8 +159,9 @@ void finishValidation() {
 
 namespace testlib_internal {
 
+bool g_record_values = false;
+
 void recordValue(const std::string& name, long long value, long long min, long long max) {
-  if (g_validator == nullptr || g_validator->overview_log_file.empty()) return;
   Validator& v = *g_validator;
   auto it = v.hits.find(name);
   if (it == v.hits.end()) {
@@ -178,6 +179,7 @@ void setTestCase(int k) {
   testlib_internal::g_test_case = k;
   if (g_validator == nullptr) return;
   Validator& v = *g_validator;
+  if (v.markup_file.empty() && v.wanted_test_case == 0) return;  // nobody asked where test cases lie
   v.marks.push_back({inf.offset(), inf.line()});
   if (v.wanted_test_case == 0) return;
   if (static_cast<int>(v.marks.size()) == v.wanted_test_case) {
@@ -200,5 +202,6 @@ void registerValidation(int argc, char* argv[]) {
   static Validator validator;
   g_validator = &validator;
   parseValidatorOptions(argc, argv, validator);
+  testlib_internal::g_record_values = !validator.overview_log_file.empty();
   std::atexit(finishValidation);
 }
