@@ -121,6 +121,19 @@ TEST(Reader, NamesTheLineWhereTheFailingReadBegan) {
   EXPECT_KIT_FAIL(script(), "Integer parameter [name=v[2]] equals to 6, violates the range [1, 5] (stdin, line 3)");
 }
 
+TEST(Reader, ANumberedNameIsFilledInForTheMessage) {
+  EXPECT_EQ(ValueName("u[{}]", 17).str(), "u[17]");
+  EXPECT_EQ(ValueName("plain").str(), "plain");
+  Reader ok("3\n");
+  EXPECT_EQ(ok.in().readInt(1, 5, ValueName("t[{}]", 400000)), 3);
+  Reader out_of_range("9\n");
+  EXPECT_KIT_FAIL(out_of_range.in().readInt(1, 5, ValueName("t[{}]", 400000)),
+                  "Integer parameter [name=t[400000]] equals to 9, violates the range [1, 5] (stdin, line 1)");
+  Reader malformed("x\n");
+  EXPECT_KIT_FAIL(malformed.in().readInt(1, 5, ValueName("v[{}]", 2)),
+                  "Expected integer [name=v[2]], but \"x\" found (stdin, line 1)");
+}
+
 TEST(Reader, ReadIntegersNamesEachElementByItsPosition) {
   {
     Reader reader("1 2 2 1\n");
