@@ -50,4 +50,20 @@ inline void print_order(const std::vector<int>& order) {
   std::cout.flush();
 }
 
+// The whole run of a generator whose order is fixed by n: value k (from 0) is value_at(n, k).
+template <class ValueAt>
+int run_fixed_order(int argc, char* argv[], ValueAt value_at) {
+  registerGen(argc, argv, 1);
+  const int n = opt<int>(1);
+  print_count(n);
+  ensure_array_possible(n);
+  const auto order = build_order(n, [&] {
+    std::vector<int> values(n);
+    for (int k = 0; k < n; ++k) values[k] = value_at(n, k);
+    return values;
+  });
+  print_order(order);
+  return 0;
+}
+
 }  // namespace velmora
