@@ -6,12 +6,14 @@
 // in that order; both lookups are the same halving upper-bound search, which stays
 // inside its array even when negative values leave the array unsorted. All arithmetic
 // wraps modulo 2^64. A negative count, or input that ends early or holds something
-// other than a 64-bit integer, ends the program with a message and status 1.
+// other than a 64-bit integer, ends the program with a message and status 1; so does
+// running out of memory.
 // Cost: O(n log n + m + k (log n + log m)) per block.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <new>
 #include <vector>
 
 #include "big_stack.h"
@@ -41,18 +43,23 @@ static int64_t read_count() {
   return count;
 }
 
+// Reads count values into a new array. The array grows with what is read, so a count far
+// beyond the input ends with the message for an early end, not with a huge allocation.
+static std::vector<int64_t> read_values(int64_t count) {
+  std::vector<int64_t> values;
+  values.reserve(static_cast<size_t>(std::min<int64_t>(count, 1 << 16)));
+  for (int64_t i = 0; i < count; i++) values.push_back(read_value());
+  return values;
+}
+
 static void solve() {
   const int64_t n = read_count();
   const int64_t m = read_count();
   const int64_t k = read_count();
-  std::vector<int64_t> a(n);
-  for (auto& x : a) x = read_value();
-  std::vector<int64_t> b(n);
-  for (auto& x : b) x = read_value();
-  std::vector<int64_t> c(m);
-  for (auto& x : c) x = read_value();
-  std::vector<int64_t> d(k);
-  for (auto& x : d) x = read_value();
+  std::vector<int64_t> a = read_values(n);
+  std::vector<int64_t> b = read_values(n);
+  std::vector<int64_t> c = read_values(m);
+  std::vector<int64_t> d = read_values(k);
 
   for (int64_t i = 1; i < m; i++) c[i] = add_wrapping(c[i], c[i - 1]);
 
@@ -104,7 +111,12 @@ static int run(int, char*[]) {
   std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);
   int64_t t = read_count();
-  while (t--) solve();
+  try {
+    while (t--) solve();
+  } catch (const std::bad_alloc&) {
+    std::cout.flush();
+    fail("out of memory");
+  }
   return 0;
 }
 

@@ -8,6 +8,7 @@
 // The solver trusts its input, but never leaves its arrays: a count or a car that cannot
 // be read, a negative count, or a target car missing from the current order (the target
 // was no permutation) ends the run with a message and status 1.
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <utility>
@@ -41,8 +42,11 @@ static int read_int(Input& input) {
 static void solve(Input& input, Output& output) {
   const int n = read_int(input);
   if (n < 0) give_up("the car count is negative");
-  std::vector<int> target(n);
-  for (int i = 0; i < n; ++i) target[i] = read_int(input);
+  // The target grows with what is read: a count far beyond the input ends with the
+  // message for an early end, not with a huge allocation.
+  std::vector<int> target;
+  target.reserve(std::min(n, 1 << 16));
+  for (int i = 0; i < n; ++i) target.push_back(read_int(input));
 
   std::vector<int> current(n);
   for (int i = 0; i < n; ++i) current[i] = i + 1;
