@@ -7,10 +7,12 @@
 //
 // The solver trusts its input, but never leaves its arrays: a count or a car that cannot
 // be read, a negative count, or a target car missing from the current order (the target
-// was no permutation) ends the run with a message and status 1.
+// was no permutation) ends the run with a message and status 1; so does a count whose
+// overtake list does not fit in memory.
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -78,7 +80,11 @@ static int run(int, char*[]) {
   (void)hack2;
   Input input{std::cin};
   Output output{std::cout};
-  solve(input, output);
+  try {
+    solve(input, output);
+  } catch (const std::bad_alloc&) {
+    give_up("out of memory for the overtakes of so many cars");
+  }
   return 0;
 }
 

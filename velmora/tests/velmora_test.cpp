@@ -130,6 +130,20 @@ TEST(VelmoraOk, NeverLeavesItsArraysOnBadInput) {
   for (const Case& c : cases) expect_run(c);
 }
 
+TEST(VelmoraOk, AnOvertakeListBeyondMemoryEndsWithAMessage) {
+#ifdef CONTEST_SANITIZE_BUILD
+  GTEST_SKIP() << "the sanitizers need more address space than the limit leaves";
+#endif
+  // 20000 cars need about 3 GB of overtakes; the limit leaves well under 1 GB.
+  std::string input = "20000\n";
+  for (int c = 1; c <= 20000; ++c) input += std::to_string(c) + " ";
+  const RunResult r =
+      run_program("/bin/sh", {"-c", "ulimit -v 700000 && exec " + program_path("velmora_ok")}, input);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "velmora_ok: out of memory for the overtakes of so many cars\n");
+  EXPECT_EQ(r.status, 1);
+}
+
 // Parses an answer, checks its shape, and applies it to 1..n.
 std::vector<int> apply_answer(int n, const std::string& answer) {
   std::istringstream in(answer);
