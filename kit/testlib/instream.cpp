@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "fill.h"
-#include "internal_state.h"
 #include "quit.h"
 
 InStream inf(stdin, "stdin");
@@ -17,7 +16,6 @@ constexpr const char* kEoln = "\r\n";
 #else
 constexpr const char* kEoln = "\n";
 #endif
-
 
 }  // namespace
 

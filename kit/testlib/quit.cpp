@@ -13,8 +13,9 @@ namespace testlib_internal {
 
 int g_test_case = 0;
 
-int current_test_case() { return g_test_case; }
+namespace {
 
+// Escapes control bytes so that a message stays on one line.
 std::string printable(const std::string& text) {
   std::string out;
   out.reserve(text.size());
@@ -35,6 +36,8 @@ std::string printable(const std::string& text) {
   }
   return out;
 }
+
+}  // namespace
 
 void fail(const std::string& message) {
   std::string line = "FAIL " + printable(message);

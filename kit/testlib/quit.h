@@ -23,7 +23,4 @@ namespace testlib_internal {
 // Ends the run with "FAIL <message>" (and the test case, once one is set); exit status 3.
 [[noreturn]] void fail(const std::string& message);
 
-// The current test case, 0 before the first setTestCase.
-int current_test_case();
-
 }  // namespace testlib_internal

@@ -15,10 +15,6 @@
 #include "quit.h"
 #include "random.h"
 
-namespace testlib_internal {
-extern int g_test_case;
-}
-
 namespace {
 
 using testlib_internal::fail;
@@ -67,41 +63,41 @@ bool holdsDigitOrControl(const std::string& name) {
 
 [[noreturn]] void failOption(const std::string& message) { fail("Validator options: " + message); }
 
+int parseTestCase(const std::string& value) {
+  char* end = nullptr;
+  errno = 0;
+  const long n = std::strtol(value.c_str(), &end, 10);
+  if (value.empty() || *end != '\0' || errno != 0 || n < 1 || n > 2147483647L || value[0] == '+' || value[0] == ' ')
+    failOption("'--testCase' expects a positive integer, but '" + value + "' found");
+  return static_cast<int>(n);
+}
+
 void parseValidatorOptions(int argc, char* argv[], Validator& v) {
+  std::string test_case;
+  const std::pair<const char*, std::string*> options[] = {
+      {"testset", &v.testset},
+      {"group", &v.group},
+      {"testOverviewLogFileName", &v.overview_log_file},
+      {"testMarkupFileName", &v.markup_file},
+      {"testCase", &test_case},
+      {"testCaseFileName", &v.test_case_file},
+  };
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg.rfind("--", 0) != 0) failOption("unexpected argument '" + arg + "'");
-    std::string key = arg.substr(2), value;
-    if (const auto eq = key.find('='); eq != std::string::npos) {
-      value = key.substr(eq + 1);
-      key.resize(eq);
-    } else if (key == "testset" || key == "group" || key == "testOverviewLogFileName" || key == "testMarkupFileName" ||
-               key == "testCase" || key == "testCaseFileName") {
+    const auto eq = arg.find('=');
+    const std::string key = arg.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
+    std::string* target = nullptr;
+    for (const auto& [name, field] : options)
+      if (key == name) target = field;
+    if (target == nullptr) failOption("unknown option '" + arg + "'");
+    if (eq != std::string::npos) {
+      *target = arg.substr(eq + 1);
+    } else {
       if (i + 1 >= argc) failOption("'--" + key + "' needs a value");
-      value = argv[++i];
-    } else {
-      failOption("unknown option '" + arg + "'");
+      *target = argv[++i];
     }
-    if (key == "testset") {
-      v.testset = value;
-    } else if (key == "group") {
-      v.group = value;
-    } else if (key == "testOverviewLogFileName") {
-      v.overview_log_file = value;
-    } else if (key == "testMarkupFileName") {
-      v.markup_file = value;
-    } else if (key == "testCaseFileName") {
-      v.test_case_file = value;
-    } else if (key == "testCase") {
-      char* end = nullptr;
-      errno = 0;
-      const long n = std::strtol(value.c_str(), &end, 10);
-      if (value.empty() || *end != '\0' || errno != 0 || n < 1 || n > 2147483647L || value[0] == '+' || value[0] == ' ')
-        failOption("'--testCase' expects a positive integer, but '" + value + "' found");
-      v.wanted_test_case = static_cast<int>(n);
-    } else {
-      failOption("unknown option '" + arg + "'");
-    }
+    if (target == &test_case) v.wanted_test_case = parseTestCase(test_case);
   }
 }
 
