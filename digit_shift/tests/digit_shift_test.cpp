@@ -13,6 +13,7 @@
 
 namespace {
 
+using contest::testing::expect_run;
 using contest::testing::run_program;
 
 struct Case {
@@ -51,10 +52,7 @@ TEST(DigitShift, Answers) {
       {" \n\t", ""},
   };
   for (const auto& c : cases) {
-    const auto r = run_program("digit_shift_ok", {}, c.input);
-    EXPECT_EQ(r.out, c.output) << "input: " << c.input;
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.status, 0);
+    expect_run("digit_shift_ok", {}, c.input, {c.output, "", 0});
   }
 }
 

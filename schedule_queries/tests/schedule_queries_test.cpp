@@ -12,6 +12,7 @@
 
 namespace {
 
+using contest::testing::expect_run;
 using contest::testing::run_program;
 
 struct Case {
@@ -49,10 +50,8 @@ TEST(ScheduleQueries, Answers) {
       {"anything after the last block is ignored", "1\n0 0 1\n5\n1 2 3 x", "0 \n"},
   };
   for (const auto& c : cases) {
-    const auto r = run_program("schedule_queries_ok", {}, c.input);
-    EXPECT_EQ(r.out, c.output) << c.what;
-    EXPECT_EQ(r.err, "") << c.what;
-    EXPECT_EQ(r.status, 0) << c.what;
+    SCOPED_TRACE(c.what);
+    expect_run("schedule_queries_ok", {}, c.input, {c.output, "", 0});
   }
 }
 

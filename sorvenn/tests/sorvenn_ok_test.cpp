@@ -8,6 +8,7 @@
 #include "run_program.h"
 #include "sorvenn_files.h"
 
+using contest::testing::expect_run;
 using contest::testing::run_program;
 
 namespace {
@@ -40,10 +41,7 @@ TEST(SorvennOk, SmallTreesGiveExactAnswers) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto r = run_program("sorvenn_ok", {}, c.input);
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.status, 0);
+    expect_run("sorvenn_ok", {}, c.input, {c.out, "", 0});
   }
 }
 
@@ -105,10 +103,7 @@ TEST(SorvennOk, NonTreesInRangeRunCleanly) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto r = run_program("sorvenn_ok", {}, c.input);
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.status, 0);
+    expect_run("sorvenn_ok", {}, c.input, {c.out, "", 0});
   }
 }
 

@@ -8,6 +8,7 @@
 #include "run_program.h"
 #include "sorvenn_files.h"
 
+using contest::testing::expect_run;
 using contest::testing::run_program;
 
 namespace {
@@ -24,10 +25,7 @@ TEST(SorvennValidator, AcceptsValidFiles) {
   };
   for (const auto& [name, input] : cases) {
     SCOPED_TRACE(name);
-    const auto r = run_program("sorvenn_validator", {}, input);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.status, 0);
+    expect_run("sorvenn_validator", {}, input, {"", "", 0});
   }
 }
 
@@ -87,10 +85,7 @@ TEST(SorvennValidator, RejectsWithTheFirstFault) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto r = run_program("sorvenn_validator", {}, c.input);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, c.err);
-    EXPECT_EQ(r.status, 3);
+    expect_run("sorvenn_validator", {}, c.input, {"", c.err, 3});
   }
 }
 

@@ -20,6 +20,7 @@
 
 #include "run_program.h"
 
+using contest::testing::expect_run;
 using contest::testing::run_program;
 using contest::testing::RunResult;
 
@@ -145,10 +146,7 @@ TEST(TambericGenerate, ReproducesWholeRuns) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[1]);
-    const RunResult r = run_program("tamberic_generate", c.args);
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.status, 0);
+    expect_run("tamberic_generate", c.args, "", {c.out, "", 0});
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "run_program.h"
 
+using contest::testing::expect_run;
 using contest::testing::run_program;
 
 namespace {
@@ -56,10 +57,7 @@ TEST(TambericValidate, AcceptsAndRejectsExactly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto r = run_program("tamberic_validate", {}, c.input);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, c.err);
-    EXPECT_EQ(r.status, c.err.empty() ? 0 : 3);
+    expect_run("tamberic_validate", {}, c.input, {"", c.err, c.err.empty() ? 0 : 3});
   }
 }
 

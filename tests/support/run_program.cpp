@@ -1,5 +1,7 @@
 #include "run_program.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -113,6 +115,15 @@ RunResult run_program(const std::string& program, const std::vector<std::string>
   while (waitpid(pid, &status, 0) < 0) check(errno == EINTR, "waitpid");
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return result;
+}
+
+void expect_run(const std::string& program, const std::vector<std::string>& args, const std::string& input,
+                const Outcome& expected) {
+  const RunResult r = run_program(program, args, input);
+  const std::string shown = input.size() <= 200 ? ::testing::PrintToString(input) : "a long input";
+  EXPECT_EQ(r.out, expected.out) << program << " on " << shown;
+  EXPECT_EQ(r.err, expected.err) << program << " on " << shown;
+  EXPECT_EQ(r.status, expected.status) << program << " on " << shown;
 }
 
 std::string temp_dir() {

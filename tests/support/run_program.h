@@ -18,6 +18,18 @@ struct RunResult {
 RunResult run_program(const std::string& program, const std::vector<std::string>& args,
                       const std::string& input = "");
 
+// What a run must give, byte for byte.
+struct Outcome {
+  std::string out;
+  std::string err;
+  int status = 0;
+};
+
+// Runs the program (as run_program does) and checks, as a GoogleTest expectation, its
+// exact standard output, standard error and exit status.
+void expect_run(const std::string& program, const std::vector<std::string>& args, const std::string& input,
+                const Outcome& expected);
+
 // The full path of a deliverable in the build's bin directory (a path stays as it is).
 std::string program_path(const std::string& program);
 

@@ -9,6 +9,7 @@
 
 namespace {
 
+using contest::testing::expect_run;
 using contest::testing::run_program;
 
 struct Case {
@@ -52,10 +53,7 @@ const std::vector<Case> kAnswers = {
 TEST(TypedOrder, Answers) {
   for (const auto& c : kAnswers) {
     SCOPED_TRACE(c.what);
-    const auto r = run_program("typed_order_ok", {}, c.input);
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.status, 0);
+    expect_run("typed_order_ok", {}, c.input, {c.out, "", 0});
   }
 }
 
@@ -75,10 +73,7 @@ const std::vector<Case> kRuns = {
 TEST(TypedOrder, SeveralTestCasesAndEndOfInput) {
   for (const auto& c : kRuns) {
     SCOPED_TRACE(c.what);
-    const auto r = run_program("typed_order_ok", {}, c.input);
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.status, 0);
+    expect_run("typed_order_ok", {}, c.input, {c.out, "", 0});
   }
 }
 
@@ -105,10 +100,7 @@ const std::vector<Stop> kStops = {
 TEST(TypedOrder, StopsOnInputBeyondTheArrays) {
   for (const auto& c : kStops) {
     SCOPED_TRACE(c.what);
-    const auto r = run_program("typed_order_ok", {}, c.input);
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, c.err);
-    EXPECT_EQ(r.status, 1);
+    expect_run("typed_order_ok", {}, c.input, {c.out, c.err, 1});
   }
 }
 

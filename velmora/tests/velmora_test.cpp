@@ -24,12 +24,7 @@ struct Case {
   int status;
 };
 
-void expect_run(const Case& c) {
-  const RunResult r = run_program(c.program, c.args, c.input);
-  EXPECT_EQ(r.out, c.out) << c.program << " on " << testing::PrintToString(c.input);
-  EXPECT_EQ(r.err, c.err) << c.program << " on " << testing::PrintToString(c.input);
-  EXPECT_EQ(r.status, c.status) << c.program << " on " << testing::PrintToString(c.input);
-}
+void expect_run(const Case& c) { contest::testing::expect_run(c.program, c.args, c.input, {c.out, c.err, c.status}); }
 
 TEST(VelmoraValidator, EdgeCases) {
   const std::string v = "velmora_validator";
