@@ -80,13 +80,28 @@ class ByteReader {
       c = internal_next_byte();
       if (c < 0) stop(kValueMissing);
     }
-    std::uint64_t value = 0;  // wraps modulo 2^64, as the two's-complement result must
+    // The magnitude wraps modulo 2^64; negating it at the end gives the same bits as
+    // subtracting digit by digit.
+    std::uint64_t value = 0;
     for (;;) {
       const unsigned d = static_cast<unsigned>(c) - '0';
       if (d > 9) stop(kNotADigit);
-      value = negative ? value * 10 - d : value * 10 + d;
+      value = value * 10 + d;
+      // Digits still in the buffer go without the byte-level checks (on local copies,
+      // which the compiler can keep in registers).
+      const std::uint8_t* const data = buf.data();
+      std::uint64_t at = pos;
+      const std::uint64_t end = filled;
+      for (; at < end; ++at) {
+        const unsigned e = static_cast<unsigned>(data[at]) - '0';
+        if (e > 9) break;
+        value = value * 10 + e;
+      }
+      pos = at;
       c = internal_next_byte();
-      if (c < 0 || is_whitespace(static_cast<std::uint8_t>(c))) return static_cast<std::int64_t>(value);
+      if (c < 0 || is_whitespace(static_cast<std::uint8_t>(c))) {
+        return static_cast<std::int64_t>(negative ? 0 - value : value);
+      }
     }
   }
 

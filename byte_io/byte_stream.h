@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 
 namespace contest::byte_io {
@@ -32,10 +33,17 @@ class ByteSink {
   virtual int flush() = 0;
 };
 
-// File descriptor 0; an interrupted read is retried.
+// File descriptor 0, read 64 KiB at a time (as a platform's buffered standard input
+// would) and handed out in pieces of at most the size asked for; an interrupted read is
+// retried. Cost: one system call per 64 KiB instead of one per reader refill.
 class StdinSource final : public ByteSource {
  public:
   ReadResult read(std::span<std::uint8_t> into) override;
+
+ private:
+  static constexpr std::size_t kChunkBytes = 1 << 16;
+  std::unique_ptr<std::uint8_t[]> chunk_;
+  std::size_t at_ = 0, end_ = 0;
 };
 
 // File descriptor 1; short and interrupted writes are continued. Nothing is held, so
