@@ -115,6 +115,7 @@ class ByteReader {
     if (n > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) / sizeof(Item)) {
       stop(kCapacityOverflow);
     }
+    ensure_allocatable(n * sizeof(Item));
     try {
       items.reserve(n);
     } catch (const std::bad_alloc&) {

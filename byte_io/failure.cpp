@@ -52,6 +52,14 @@ void stop_allocation_failed(std::size_t bytes) {
 
 void stop_allocation_failed() { stop_with({"memory allocation failed"}); }
 
+void ensure_allocatable(std::size_t bytes) {
+  const long pages = ::sysconf(_SC_PHYS_PAGES), page_size = ::sysconf(_SC_PAGESIZE);
+  if (pages <= 0 || page_size <= 0) return;  // unknown: leave it to the allocator
+  if (bytes / static_cast<std::size_t>(page_size) >= static_cast<std::size_t>(pages)) {
+    stop_allocation_failed(bytes);
+  }
+}
+
 void stop_assertion_failed(std::string_view condition) { stop_with({"assertion failed: ", condition}); }
 
 }  // namespace contest::byte_io

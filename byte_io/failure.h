@@ -37,6 +37,11 @@ inline constexpr std::string_view kExplicitPanic = "explicit panic";
 [[noreturn]] void stop_allocation_failed(std::size_t bytes);
 [[noreturn]] void stop_allocation_failed();
 
+// Stops with stop_allocation_failed(bytes) when `bytes` exceed the machine's physical
+// memory, before any attempt: such a request can never be met, and refusing it here
+// makes every build (the sanitizers included) end the same way.
+void ensure_allocatable(std::size_t bytes);
+
 // `condition` is the text of a checked assertion: "assertion failed: <condition>".
 [[noreturn]] void stop_assertion_failed(std::string_view condition);
 

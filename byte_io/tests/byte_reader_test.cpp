@@ -203,7 +203,7 @@ TEST(ByteReaderStops, ReadErrorIsReportedWithItsDescription) {
       "an operation returned an error: reading standard input: Input/output error");
 }
 
-TEST(ByteReaderStops, ReadVecCapacityOverflow) {
+TEST(ByteReaderStops, ReadVecSizeLimits) {
   // A count taken from a negative number, and the first count whose items pass 2^63 - 1
   // bytes; nothing is read in either case.
   struct Pair {
@@ -219,6 +219,15 @@ TEST(ByteReaderStops, ReadVecCapacityOverflow) {
         },
         kCapacityOverflow);
   }
+  // Just below the limit: more than any machine's memory, refused before any attempt.
+  EXPECT_STOP(
+      {
+        ChunkedSource source("1 2");
+        ByteReader reader(source);
+        reader.read_vec((std::uint64_t{1} << 58) - 1,
+                        [](ByteReader& r) { return Pair{r.read_i64(), r.read_i64()}; });
+      },
+      "memory allocation of 4611686018427387888 bytes failed");
 }
 
 }  // namespace
