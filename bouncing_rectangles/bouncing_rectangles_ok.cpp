@@ -185,11 +185,12 @@ std::pair<std::uint64_t, std::uint64_t> combine(const BitRow& row0, const BitRow
   }
   std::uint64_t num = 0, den = 0;
   if (G == 0) return {num, den};
+  const std::uint64_t pairs = (L0 / G) * (L1 / G);  // moments per residue; divided once
   for (std::uint64_t i = 0; i < G; ++i) {
     const std::uint64_t c0 = count_residue(row0, i, G);
     const std::uint64_t c1 = count_residue(row1, i, G);
     num += c0 * c1;
-    den += (L0 / G) * (L1 / G);
+    den += pairs;
   }
   return {num, den};
 }
