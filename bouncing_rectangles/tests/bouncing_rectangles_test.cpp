@@ -11,6 +11,8 @@
 namespace {
 
 using contest::testing::expect_run;
+using contest::testing::program_path;
+using contest::testing::run_program;
 
 struct Case {
   const char* what;
@@ -120,6 +122,32 @@ TEST(BouncingRectangles, OnlyFullBlocksSurviveAStop) {
   for (const auto& r : runs) {
     SCOPED_TRACE(r.what);
     expect_run("bouncing_rectangles_ok", {}, r.input, r.expected);
+  }
+}
+
+// Standard input or output that fails is a stop with the error's description; with no
+// answer to write, standard output is never touched.
+TEST(BouncingRectangles, InputAndOutputErrorsStop) {
+  struct Run {
+    const char* what;
+    std::string redirect;
+    std::string input;
+    contest::testing::Outcome expected;
+  };
+  const std::vector<Run> runs = {
+      {"standard output full", ">/dev/full", "1\n" + kExample,
+       {"", "an operation returned an error: writing standard output: No space left on device\n", 1}},
+      {"standard output full, nothing to write", ">/dev/full", "0\n", {"", "", 0}},
+      {"standard input a directory", "</", "",
+       {"", "an operation returned an error: reading standard input: Is a directory\n", 1}},
+  };
+  for (const auto& r : runs) {
+    SCOPED_TRACE(r.what);
+    const auto result =
+        run_program("/bin/sh", {"-c", "exec " + program_path("bouncing_rectangles_ok") + " " + r.redirect}, r.input);
+    EXPECT_EQ(result.out, r.expected.out);
+    EXPECT_EQ(result.err, r.expected.err);
+    EXPECT_EQ(result.status, r.expected.status);
   }
 }
 
