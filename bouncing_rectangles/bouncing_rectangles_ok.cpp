@@ -4,7 +4,8 @@
 // Each axis is simulated alone over its period L = lcm(2(D - a), 2(D - b)) into a bit
 // row of the moments at which the two spans overlap. The rows of x and y are combined by
 // residues modulo G = gcd(L0, L1), so the joint period lcm(L0, L1) is counted, never
-// walked. The arithmetic on the input values wraps modulo 2^64, as on the hardware.
+// walked. The arithmetic on the input values wraps modulo 2^64, as on the hardware; a
+// period beyond memory (a negative one is a huge bit count) stops with a message.
 // Cost per test: O(L0 + L1 + G) time, ceil(L0 / 64) + ceil(L1 / 64) words of memory.
 #include <cstdint>
 #include <limits>
