@@ -154,9 +154,6 @@ TEST(BouncingRectangles, InputAndOutputErrorsStop) {
 // A period of more bits than memory holds ends the run with a message; a negative period
 // is such a count of bits. The answers held before are lost.
 TEST(BouncingRectangles, PeriodsBeyondMemoryStop) {
-#ifdef CONTEST_SANITIZE_BUILD
-  GTEST_SKIP() << "the address sanitizer aborts on an allocation it cannot serve";
-#endif
   const std::vector<Stop> stops = {
       // x: 2(5 - 7) = -4 and 2(5 - 2) = 6 give a period of -12, 2^64 - 12 bits.
       {"a rectangle wider than the field", "2\n" + kExample + "5 3\n7 1 0 0 1 1\n2 1 4 2 -1 -1\n",
@@ -172,6 +169,20 @@ TEST(BouncingRectangles, PeriodsBeyondMemoryStop) {
     SCOPED_TRACE(c.what);
     expect_run("bouncing_rectangles_ok", {}, c.input, {"", c.err, 1});
   }
+}
+
+// A row that physical memory could hold but the process may not: 2^33 bits (1 GiB) under
+// a limit of about 500 MB of address space.
+TEST(BouncingRectangles, PeriodBeyondTheProcessLimitStops) {
+#ifdef CONTEST_SANITIZE_BUILD
+  GTEST_SKIP() << "the sanitizers need more address space than the limit leaves";
+#endif
+  const auto result = run_program(
+      "/bin/sh", {"-c", "ulimit -v 500000 && exec " + program_path("bouncing_rectangles_ok")},
+      "2\n" + kExample + "4294967297 3\n1 1 0 0 1 1\n1 1 4 2 -1 -1\n");
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "memory allocation of 1073741824 bytes failed\n");
+  EXPECT_EQ(result.status, 1);
 }
 
 }  // namespace
