@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
@@ -53,11 +54,14 @@ void stop_allocation_failed(std::size_t bytes) {
 void stop_allocation_failed() { stop_with({"memory allocation failed"}); }
 
 void ensure_allocatable(std::size_t bytes) {
-  const long pages = ::sysconf(_SC_PHYS_PAGES), page_size = ::sysconf(_SC_PAGESIZE);
-  if (pages <= 0 || page_size <= 0) return;  // unknown: leave it to the allocator
-  if (bytes / static_cast<std::size_t>(page_size) >= static_cast<std::size_t>(pages)) {
-    stop_allocation_failed(bytes);
-  }
+  // Asked once: the callers may check many small requests.
+  static const std::size_t physical_bytes = [] {
+    const long pages = ::sysconf(_SC_PHYS_PAGES), page_size = ::sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || page_size <= 0) return SIZE_MAX;  // unknown: leave it to the allocator
+    const auto p = static_cast<std::size_t>(pages), s = static_cast<std::size_t>(page_size);
+    return p > SIZE_MAX / s ? SIZE_MAX : p * s;
+  }();
+  if (bytes >= physical_bytes && physical_bytes != SIZE_MAX) stop_allocation_failed(bytes);
 }
 
 void stop_assertion_failed(std::string_view condition) { stop_with({"assertion failed: ", condition}); }
