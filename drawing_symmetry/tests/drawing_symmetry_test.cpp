@@ -189,10 +189,8 @@ TEST(DrawingSymmetry, Stops) {
 }
 
 TEST(DrawingSymmetry, ACommandArrayBeyondMemoryStops) {
-#ifdef CONTEST_SANITIZE_BUILD
-  GTEST_SKIP() << "the address sanitizer aborts on an allocation this large";
-#endif
-  // 2^59 - 1 commands of 16 bytes pass the size check but not the allocation.
+  // 2^59 - 1 commands of 16 bytes pass the size check, but not the memory check that
+  // comes before any attempt to allocate.
   expect_run(kProgram, {}, "576460752303423487\ndraw 1\n",
              {"", "memory allocation of 9223372036854775792 bytes failed\n", 1});
 }
