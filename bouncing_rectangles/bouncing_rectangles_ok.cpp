@@ -66,9 +66,7 @@ struct BitRow {
       stop(contest::byte_io::kCapacityOverflow);
     }
     if (count == 0) return;
-    // More than physical memory is refused before any attempt (the check asks the
-    // system, so rows of up to 1 MiB, which any machine holds, skip it).
-    if (count > (std::uint64_t{1} << 17)) contest::byte_io::ensure_allocatable(count * sizeof(std::uint64_t));
+    contest::byte_io::ensure_allocatable(count * sizeof(std::uint64_t));  // beyond memory: refused at once
     try {
       words.assign(count, 0);
     } catch (const std::bad_alloc&) {

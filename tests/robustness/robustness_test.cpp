@@ -67,6 +67,11 @@ TEST(Robustness, MutatedFilesNeverCrashAProgram) {
       {"typed_order_ok", false, {"6\na b sa tb c d xx tt e f sx y\n2\n1 2\n4 5\n3\na b c d e f\n2\n1 3\n2 3\n"}},
       {"digit_shift_ok", false, {"39+2=32 2+62=28\n-21=1 0=00 1+1=2\n"}},
       {"schedule_queries_ok", false, {"2\n2 3 2\n3 1\n10 4\n1 2 3\n5 11\n0 1 1\n5\n7\n"}},
+      {"drawing_symmetry_correct", false,
+       {"9\nrotate 45\ndraw 1\nrotate 90\ndraw 1\nrotate 90\ndraw 1\nrotate 90\ndraw 1\n",
+        "4\ndraw 2\nrotate 180\nmove 3\ndraw -1\n"}},
+      {"bouncing_rectangles_ok", false,
+       {"2\n5 3\n2 1 0 0 1 1\n1 1 4 2 -1 -1\n4 4\n1 1 0 0 1 1\n2 2 1 1 -1 1\n"}},
   };
   std::mt19937 rng(20261214);
   for (const Subject& s : subjects) {
