@@ -25,8 +25,8 @@
 
 #include "big_stack.h"
 #include "byte_reader.h"
-#include "byte_stream.h"
 #include "byte_writer.h"
+#include "entry.h"
 #include "failure.h"
 
 using contest::byte_io::ByteReader;
@@ -266,20 +266,9 @@ void solve(ByteReader reader, ByteWriter writer) {
   (void)reader.is_exhausted();
 }
 
-int run(int, char*[]) {
-  contest::byte_io::ignore_broken_pipe();
-  contest::byte_io::StdinSource input;
-  contest::byte_io::StdoutSink output;
-  ByteReader reader(input);
-  ByteWriter writer(output);
-  try {
-    solve(std::move(reader), std::move(writer));
-  } catch (const std::bad_alloc&) {
-    contest::byte_io::stop_allocation_failed();
-  }
-  return 0;
-}
-
 }  // namespace
 
-int main(int argc, char* argv[]) { return contest::run_with_big_stack(argc, argv, run); }
+int main(int argc, char* argv[]) {
+  return contest::run_with_big_stack(argc, argv,
+                                     [](int, char*[]) { return contest::byte_io::run_on_standard_streams(solve); });
+}

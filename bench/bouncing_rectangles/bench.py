@@ -13,10 +13,11 @@ Inputs (made with a fixed seed, written to a temporary directory):
 """
 import os
 import random
-import subprocess
 import sys
 import tempfile
-import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from timing import best_of  # noqa: E402
 
 
 def rect(rnd, extents, sizes):
@@ -84,15 +85,9 @@ def main():
             path = os.path.join(tmp, "input.txt")
             with open(path, "w") as f:
                 f.write(text)
-            best = None
-            for _ in range(runs):
-                with open(path) as stdin:
-                    start = time.perf_counter()
-                    done = subprocess.run([program], stdin=stdin, stdout=subprocess.PIPE, check=True)
-                    elapsed = time.perf_counter() - start
-                best = elapsed if best is None else min(best, elapsed)
-            lines = done.stdout.count(b"\n")
-            never = done.stdout.count(b"\n0/1\n") + done.stdout.startswith(b"0/1\n")
+            best, out = best_of(runs, program, path)
+            lines = out.count(b"\n")
+            never = out.count(b"\n0/1\n") + out.startswith(b"0/1\n")
             print(f"{name}: {best * 1000:8.1f} ms best of {runs}  "
                   f"(input {len(text) / 1e6:.2f} MB, {lines} answer lines, {never} of them 0/1)")
 

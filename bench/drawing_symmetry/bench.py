@@ -17,10 +17,11 @@ Inputs (made with a fixed seed, written to a temporary directory):
 """
 import os
 import random
-import subprocess
 import sys
 import tempfile
-import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from timing import best_of  # noqa: E402
 
 
 def program_text(commands):
@@ -80,15 +81,9 @@ def main():
             path = os.path.join(tmp, "input.txt")
             with open(path, "w") as f:
                 f.write(text)
-            best = None
-            for _ in range(runs):
-                with open(path) as stdin:
-                    start = time.perf_counter()
-                    done = subprocess.run([program], stdin=stdin, stdout=subprocess.PIPE, check=True)
-                    elapsed = time.perf_counter() - start
-                best = elapsed if best is None else min(best, elapsed)
+            best, out = best_of(runs, program, path)
             print(f"{name}: {best * 1000:8.1f} ms best of {runs}  ({len(commands)} commands, "
-                  f"{sum(1 for w, _ in commands if w == 'draw')} draws, answer {done.stdout.decode().strip()})")
+                  f"{sum(1 for w, _ in commands if w == 'draw')} draws, answer {out.decode().strip()})")
 
 
 if __name__ == "__main__":
