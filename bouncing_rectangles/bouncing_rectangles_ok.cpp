@@ -18,6 +18,7 @@
 #include "byte_writer.h"
 #include "entry.h"
 #include "failure.h"
+#include "wrapping.h"
 
 namespace {
 
@@ -27,17 +28,10 @@ using contest::byte_io::checked_div;
 using contest::byte_io::checked_rem;
 using contest::byte_io::stop;
 using contest::byte_io::stop_assertion_failed;
-
-std::int64_t wrapping_add(std::int64_t x, std::int64_t y) {
-  return static_cast<std::int64_t>(static_cast<std::uint64_t>(x) + static_cast<std::uint64_t>(y));
-}
-std::int64_t wrapping_sub(std::int64_t x, std::int64_t y) {
-  return static_cast<std::int64_t>(static_cast<std::uint64_t>(x) - static_cast<std::uint64_t>(y));
-}
-std::int64_t wrapping_mul(std::int64_t x, std::int64_t y) {
-  return static_cast<std::int64_t>(static_cast<std::uint64_t>(x) * static_cast<std::uint64_t>(y));
-}
-std::int64_t wrapping_neg(std::int64_t x) { return wrapping_sub(0, x); }
+using contest::wrapping_add;
+using contest::wrapping_mul;
+using contest::wrapping_neg;
+using contest::wrapping_sub;
 
 // A rows x cols table of 64-bit values; every access is checked.
 struct Grid2 {

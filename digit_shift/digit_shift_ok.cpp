@@ -11,13 +11,11 @@
 #include <vector>
 
 #include "big_stack.h"
+#include "wrapping.h"
+
+using contest::wrapping_add;
 
 static std::string s;
-
-// Plain 64-bit addition that wraps instead of overflowing.
-static int64_t add_wrapping(int64_t x, int64_t y) {
-  return static_cast<int64_t>(static_cast<uint64_t>(x) + static_cast<uint64_t>(y));
-}
 
 static bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -34,11 +32,11 @@ static bool check(const std::string& t) {
   sides.clear();
   for (char c : t) {
     if (c == '=') {
-      side = add_wrapping(side, sign * number);
+      side = wrapping_add(side, sign * number);
       sides.push_back(side);
       side = 0, sign = 1, number = 0, digits = 0;
     } else if (c == '+' || c == '-') {
-      side = add_wrapping(side, sign * number);
+      side = wrapping_add(side, sign * number);
       sign = c == '+' ? 1 : -1;
       number = 0, digits = 0;
     } else {
@@ -48,7 +46,7 @@ static bool check(const std::string& t) {
       if (digits > 10) return false;
     }
   }
-  sides.push_back(add_wrapping(side, sign * number));
+  sides.push_back(wrapping_add(side, sign * number));
   // Without an '=' there is only one side, and nothing to compare it with.
   return sides.size() >= 2 && sides[0] == sides[1];
 }

@@ -28,9 +28,13 @@
 #include "byte_writer.h"
 #include "entry.h"
 #include "failure.h"
+#include "wrapping.h"
 
 using contest::byte_io::ByteReader;
 using contest::byte_io::ByteWriter;
+using contest::wrapping_add;
+using contest::wrapping_neg;
+using contest::wrapping_sub;
 
 namespace {
 
@@ -65,13 +69,6 @@ struct Segment {
     return i;
   }
 };
-
-std::int64_t wrapping_add(std::int64_t a, std::uint64_t b) {
-  return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + b);
-}
-std::int64_t wrapping_sub(std::int64_t a, std::uint64_t b) {
-  return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) - b);
-}
 
 // The wall clock in nanoseconds since the Unix epoch, wrapped to 64 bits. A clock set
 // before the epoch stops the program.
@@ -134,7 +131,8 @@ Command read_command(ByteReader& reader) {
 // -u_(heading-4).
 Point4 step(Point4 position, std::uint64_t heading, std::uint64_t d) {
   std::int64_t& c = position.c[heading % 4];
-  c = heading < 4 ? wrapping_add(c, d) : wrapping_sub(c, d);
+  const auto distance = static_cast<std::int64_t>(d);
+  c = heading < 4 ? wrapping_add(c, distance) : wrapping_sub(c, distance);
   return position;
 }
 
@@ -183,8 +181,8 @@ void normalise(std::vector<Segment>& segments) {
   for (const Segment& s : segments) m = std::min(m, s.first);
   for (Segment& s : segments) {
     for (int i = 0; i < 4; ++i) {
-      s.first.c[i] = wrapping_sub(s.first.c[i], static_cast<std::uint64_t>(m.c[i]));
-      s.second.c[i] = wrapping_sub(s.second.c[i], static_cast<std::uint64_t>(m.c[i]));
+      s.first.c[i] = wrapping_sub(s.first.c[i], m.c[i]);
+      s.second.c[i] = wrapping_sub(s.second.c[i], m.c[i]);
     }
   }
 }
@@ -193,10 +191,7 @@ void normalise(std::vector<Segment>& segments) {
 // i + k >= 4.
 Point4 rotate_point(const Point4& p, unsigned k) {
   Point4 r;
-  for (unsigned i = 0; i < 4; ++i) {
-    const auto v = static_cast<std::uint64_t>(p.c[i]);
-    r.c[(i + k) % 4] = static_cast<std::int64_t>(i + k >= 4 ? 0 - v : v);
-  }
+  for (unsigned i = 0; i < 4; ++i) r.c[(i + k) % 4] = i + k >= 4 ? wrapping_neg(p.c[i]) : p.c[i];
   return r;
 }
 

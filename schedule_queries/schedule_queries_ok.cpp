@@ -17,14 +17,10 @@
 #include <vector>
 
 #include "big_stack.h"
+#include "wrapping.h"
 
-static int64_t add_wrapping(int64_t x, int64_t y) {
-  return static_cast<int64_t>(static_cast<uint64_t>(x) + static_cast<uint64_t>(y));
-}
-
-static int64_t sub_wrapping(int64_t x, int64_t y) {
-  return static_cast<int64_t>(static_cast<uint64_t>(x) - static_cast<uint64_t>(y));
-}
+using contest::wrapping_add;
+using contest::wrapping_sub;
 
 [[noreturn]] static void fail(const char* message) {
   std::cerr << message << '\n';
@@ -61,7 +57,7 @@ static void solve() {
   std::vector<int64_t> c = read_values(m);
   std::vector<int64_t> d = read_values(k);
 
-  for (int64_t i = 1; i < m; i++) c[i] = add_wrapping(c[i], c[i - 1]);
+  for (int64_t i = 1; i < m; i++) c[i] = wrapping_add(c[i], c[i - 1]);
 
   auto cmp = [&](int64_t x, int64_t y) { return b[x] < b[y] || (b[x] == b[y] && a[x] < a[y]); };
   std::vector<int64_t> order(n);
@@ -72,13 +68,13 @@ static void solve() {
   int64_t cur = 1000000000000000000;
   for (int64_t i = n - 1; i >= 0; i--) {
     const int64_t j = order[i];
-    cur = sub_wrapping(std::min(b[j], cur), a[j]);
+    cur = wrapping_sub(std::min(b[j], cur), a[j]);
     latest_start[i] = cur;
   }
 
   std::vector<int64_t> work_before(static_cast<size_t>(n) + 1);
   work_before[0] = 0;
-  for (int64_t i = 0; i < n; i++) work_before[i + 1] = add_wrapping(work_before[i], a[order[i]]);
+  for (int64_t i = 0; i < n; i++) work_before[i + 1] = wrapping_add(work_before[i], a[order[i]]);
 
   // Index of the first entry above q on a sorted array; on any array, the same halving.
   auto upper_bound_of = [](const std::vector<int64_t>& arr, int64_t q) {
@@ -99,8 +95,8 @@ static void solve() {
     const int64_t pos = upper_bound_of(latest_start, q);
     if (pos >= 1) {
       const int64_t s = pos - 1, j = order[s];
-      const int64_t w = add_wrapping(work_before[s], std::min(a[j], sub_wrapping(q, latest_start[s])));
-      q = sub_wrapping(q, w);
+      const int64_t w = wrapping_add(work_before[s], std::min(a[j], wrapping_sub(q, latest_start[s])));
+      q = wrapping_sub(q, w);
     }
     std::cout << upper_bound_of(c, q) << ' ';
   }
