@@ -15,7 +15,6 @@
 #include <limits>
 #include <new>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -119,8 +118,6 @@ class ByteReader {
     try {
       items.reserve(n);
     } catch (const std::bad_alloc&) {
-      stop_allocation_failed(n * sizeof(Item));
-    } catch (const std::length_error&) {
       stop_allocation_failed(n * sizeof(Item));
     }
     for (std::uint64_t i = 0; i < n; ++i) items.push_back(item_reader(*this));

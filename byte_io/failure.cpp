@@ -41,9 +41,11 @@ namespace {
 
 void stop(std::string_view message) { stop_with({message}); }
 
-void stop_operation_error(std::string_view what, int err) {
-  stop_with({kOperationError, what, ": ", std::strerror(err)});
+void stop_operation_error(std::string_view what, std::string_view description) {
+  stop_with({kOperationError, what, ": ", description});
 }
+
+void stop_operation_error(std::string_view what, int err) { stop_operation_error(what, std::strerror(err)); }
 
 void stop_allocation_failed(std::size_t bytes) {
   char digits[24];

@@ -29,7 +29,8 @@ inline constexpr std::string_view kExplicitPanic = "explicit panic";
 // Writes `message` and a line feed to standard error and exits with kFailureStatus.
 [[noreturn]] void stop(std::string_view message);
 
-// kOperationError, then "<what>: <description of err>" (err is an errno value).
+// kOperationError, then "<what>: <description>"; err is an errno value to describe.
+[[noreturn]] void stop_operation_error(std::string_view what, std::string_view description);
 [[noreturn]] void stop_operation_error(std::string_view what, int err);
 
 // An allocation of `bytes` bytes that the platform could not satisfy; without a size,

@@ -78,9 +78,7 @@ std::uint64_t wall_clock_nanos() {
     contest::byte_io::stop_operation_error("reading the wall clock", errno);
   }
   if (now.tv_sec < 0) {
-    std::string message(contest::byte_io::kOperationError);
-    message += "reading the wall clock: the time is before the Unix epoch";
-    contest::byte_io::stop(message);
+    contest::byte_io::stop_operation_error("reading the wall clock", "the time is before the Unix epoch");
   }
   return static_cast<std::uint64_t>(now.tv_sec) * 1000000000u + static_cast<std::uint64_t>(now.tv_nsec);
 }
