@@ -153,19 +153,17 @@ TEST(ByteReader, NumbersSurviveAnyChunking) {
   }
 }
 
-using ByteReaderStops = ::testing::Test;
+// Reads numbers, a byte per source read, until the input makes the reader stop.
+[[noreturn]] void read_numbers_until_stop(const char* text) {
+  ChunkedSource source(text, {1});
+  ByteReader reader(source);
+  while (true) reader.read_i64();
+}
 
 TEST(ByteReaderStops, MissingValues) {
   const char* inputs[] = {"", "  \r\n", "-", "+", "12 -"};
   for (const char* text : inputs) {
-    EXPECT_STOP(
-        {
-          ChunkedSource source(text, {1});
-          ByteReader reader(source);
-          while (true) reader.read_i64();
-        },
-        kValueMissing)
-        << '"' << text << '"';
+    EXPECT_STOP(read_numbers_until_stop(text), kValueMissing) << '"' << text << '"';
   }
   EXPECT_STOP(
       {
@@ -181,14 +179,7 @@ TEST(ByteReaderStops, BytesThatAreNotDigits) {
   // a digit, a sign alone before a line feed.
   const char* inputs[] = {"- 5", "1\v2", "5x", "1-2", "+\n3", "0x10", "\v1"};
   for (const char* text : inputs) {
-    EXPECT_STOP(
-        {
-          ChunkedSource source(text, {1});
-          ByteReader reader(source);
-          while (true) reader.read_i64();
-        },
-        kNotADigit)
-        << '"' << text << '"';
+    EXPECT_STOP(read_numbers_until_stop(text), kNotADigit) << '"' << text << '"';
   }
 }
 
