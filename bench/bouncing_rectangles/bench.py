@@ -14,7 +14,6 @@ Inputs (made with a fixed seed, written to a temporary directory):
 import os
 import random
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from timing import best_of  # noqa: E402
@@ -80,16 +79,12 @@ def main():
         "huge   1 test, periods near 10^8    ": "1\n" + test_text(rnd, (7072, 7073), (1, 2), (2, 1)),
         "tiny   100000 tests, fields <= 8x8  ": tiny_tests(rnd, 100000),
     }
-    with tempfile.TemporaryDirectory() as tmp:
-        for name, text in inputs.items():
-            path = os.path.join(tmp, "input.txt")
-            with open(path, "w") as f:
-                f.write(text)
-            best, out = best_of(runs, program, path)
-            lines = out.count(b"\n")
-            never = out.count(b"\n0/1\n") + out.startswith(b"0/1\n")
-            print(f"{name}: {best * 1000:8.1f} ms best of {runs}  "
-                  f"(input {len(text) / 1e6:.2f} MB, {lines} answer lines, {never} of them 0/1)")
+    for name, text in inputs.items():
+        best, out = best_of(runs, program, text)
+        lines = out.count(b"\n")
+        never = out.count(b"\n0/1\n") + out.startswith(b"0/1\n")
+        print(f"{name}: {best * 1000:8.1f} ms best of {runs}  "
+              f"(input {len(text) / 1e6:.2f} MB, {lines} answer lines, {never} of them 0/1)")
 
 
 if __name__ == "__main__":

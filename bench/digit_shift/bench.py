@@ -6,10 +6,10 @@ Prints, per kind, the wall time of one run (best of three) and how the answers s
 """
 import os
 import random
-import subprocess
 import sys
-import tempfile
-import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from timing import best_of  # noqa: E402
 
 TOKENS = 100000
 LENGTH = 20
@@ -58,15 +58,7 @@ def main():
     for name, make in [("near misses a+b=c", near_miss), ("19 digits and one '='", two_sides),
                        ("true equation, one digit moved", fixable), ("random characters", noise)]:
         text = "\n".join(make(rng) for _ in range(TOKENS)) + "\n"
-        with tempfile.TemporaryFile() as f:
-            f.write(text.encode())
-            best, out = None, b""
-            for _ in range(3):
-                f.seek(0)
-                start = time.perf_counter()
-                out = subprocess.run([program], stdin=f, stdout=subprocess.PIPE, check=True).stdout
-                elapsed = time.perf_counter() - start
-                best = elapsed if best is None else min(best, elapsed)
+        best, out = best_of(3, program, text)
         lines = out.decode().splitlines()
         correct, impossible = lines.count("Correct"), lines.count("Impossible")
         moved = len(lines) - correct - impossible

@@ -18,7 +18,6 @@ Inputs (made with a fixed seed, written to a temporary directory):
 import os
 import random
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from timing import best_of  # noqa: E402
@@ -75,15 +74,11 @@ def main():
         "octagon   ": octagon(draws),
         "line      ": line(draws),
     }
-    with tempfile.TemporaryDirectory() as tmp:
-        for name, commands in inputs.items():
-            text = program_text(commands)
-            path = os.path.join(tmp, "input.txt")
-            with open(path, "w") as f:
-                f.write(text)
-            best, out = best_of(runs, program, path)
-            print(f"{name}: {best * 1000:8.1f} ms best of {runs}  ({len(commands)} commands, "
-                  f"{sum(1 for w, _ in commands if w == 'draw')} draws, answer {out.decode().strip()})")
+    for name, commands in inputs.items():
+        text = program_text(commands)
+        best, out = best_of(runs, program, text)
+        print(f"{name}: {best * 1000:8.1f} ms best of {runs}  ({len(commands)} commands, "
+              f"{sum(1 for w, _ in commands if w == 'draw')} draws, answer {out.decode().strip()})")
 
 
 if __name__ == "__main__":

@@ -6,10 +6,10 @@ Prints the input size and the wall time of one run (best of three).
 """
 import os
 import random
-import subprocess
 import sys
-import tempfile
-import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from timing import best_of  # noqa: E402
 
 N = M = K = 200000
 
@@ -24,15 +24,7 @@ def main():
     d = [rng.randint(0, 10**14) for _ in range(K)]
     lines = ["1", f"{N} {M} {K}"] + [" ".join(map(str, v)) for v in (a, b, c, d)]
     text = ("\n".join(lines) + "\n").encode()
-    with tempfile.TemporaryFile() as f:
-        f.write(text)
-        best = None
-        for _ in range(3):
-            f.seek(0)
-            start = time.perf_counter()
-            out = subprocess.run([program], stdin=f, stdout=subprocess.PIPE, check=True).stdout
-            elapsed = time.perf_counter() - start
-            best = elapsed if best is None else min(best, elapsed)
+    best, out = best_of(3, program, text)
     print(f"schedule_queries_ok: one block, n = m = k = {N}; input {len(text) / 2**20:.1f} MiB, "
           f"output {len(out) / 2**20:.1f} MiB")
     print(f"  best of 3 runs: {best:.3f} s")

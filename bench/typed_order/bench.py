@@ -14,7 +14,6 @@ Inputs (made with a fixed seed, written to a temporary directory):
 import os
 import random
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from timing import best_of  # noqa: E402
@@ -63,16 +62,12 @@ def main():
         "path  n = m = 400000": path_case(400000),
         "small 100000 x n = 4": small_cases(rnd, 100000),
     }
-    with tempfile.TemporaryDirectory() as tmp:
-        for name, text in inputs.items():
-            path = os.path.join(tmp, "input.txt")
-            with open(path, "w") as f:
-                f.write(text)
-            best, out = best_of(runs, program, path)
-            lines = out.count(b"\n")
-            minus = out.count(b"-1\n")
-            print(f"{name}: {best * 1000:8.1f} ms best of {runs}  "
-                  f"(input {len(text) / 1e6:.1f} MB, {lines} answer lines, {minus} of them -1)")
+    for name, text in inputs.items():
+        best, out = best_of(runs, program, text)
+        lines = out.count(b"\n")
+        minus = out.count(b"-1\n")
+        print(f"{name}: {best * 1000:8.1f} ms best of {runs}  "
+              f"(input {len(text) / 1e6:.1f} MB, {lines} answer lines, {minus} of them -1)")
 
 
 if __name__ == "__main__":
