@@ -90,13 +90,25 @@ static int checked_count(double product, const char* what) {
 
 // ---- random, almost_max_ans ----
 
-Test generate_random_test() {
-  Test test;
+// The first draws of the random, dense_dag and multilayer types: n = R(min_n, max_n),
+// then m = R(min_m, max_m). A negative m fails.
+struct Counts {
+  int n;
+  int m;
+};
+
+Counts draw_n_and_m() {
   const int min_n = opt<int>("min_n"), max_n = opt<int>("max_n");
   const int n = rnd.next(min_n, max_n);
   const int min_m = opt<int>("min_m"), max_m = opt<int>("max_m");
   const int m = rnd.next(min_m, max_m);
   if (m < 0) fail(contest::fill("edge count m == {} is negative", m));
+  return {n, m};
+}
+
+Test generate_random_test() {
+  Test test;
+  const auto [n, m] = draw_n_and_m();
   ensure_memory(static_cast<unsigned long long>(m) * sizeof(Edge), "the edges");
   test.n = n;
   test.edges.resize(m);
@@ -147,13 +159,8 @@ Test generate_almost_max_ans_test() {
 
 Test generate_dense_dag_test() {
   Test test;
-  const int min_n = opt<int>("min_n"), max_n = opt<int>("max_n");
-  const int n = rnd.next(min_n, max_n);
+  const auto [n, m] = draw_n_and_m();
   test.n = n;
-
-  const int min_m = opt<int>("min_m"), max_m = opt<int>("max_m");
-  const int m = rnd.next(min_m, max_m);
-  if (m < 0) fail(contest::fill("edge count m == {} is negative", m));
   ensure_memory(static_cast<unsigned long long>(m) * (sizeof(Edge) + 24), "the edges and the DAG arrays");
   test.edges.assign(m, Edge{0, 0, 0});
 
@@ -270,12 +277,8 @@ Test generate_dense_dag_test() {
 
 Test generate_multilayer_test() {
   Test test;
-  const int min_n = opt<int>("min_n"), max_n = opt<int>("max_n");
-  const int n = rnd.next(min_n, max_n);
+  const auto [n, m] = draw_n_and_m();
   test.n = n;
-  const int min_m = opt<int>("min_m"), max_m = opt<int>("max_m");
-  const int m = rnd.next(min_m, max_m);
-  if (m < 0) fail(contest::fill("edge count m == {} is negative", m));
   ensure_memory(static_cast<unsigned long long>(m) * sizeof(Edge), "the edges");
   test.edges.reserve(m);
 
