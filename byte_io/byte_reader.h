@@ -124,6 +124,7 @@ class ByteReader {
     return items;
   }
 
+ private:
   // The byte-level steps, with -1 for the end of input.
   int internal_next_byte() {
     if (pos < filled && buf[pos] != '\r') return buf[pos++];
@@ -135,8 +136,6 @@ class ByteReader {
     const std::uint8_t b = buf[pos];
     return b == '\r' ? '\n' : b;
   }
-
- private:
   int internal_next_byte_slow();
   void refill();
 
