@@ -14,7 +14,7 @@ std::vector<std::uint8_t> zeroed_bytes(std::uint64_t n) {
 void ByteReader::refill() {
   pos = 0;
   const ReadResult r = source->read(buf);
-  if (r.error != 0) stop_operation_error("reading standard input", r.error);
+  if (r.error != 0) stop_operation_error(kReadingStandardInput, r.error);
   filled = r.count < buf.size() ? r.count : buf.size();
 }
 

@@ -9,7 +9,7 @@ ByteWriter::ByteWriter(ByteSink& byte_sink) : sink(&byte_sink), buf(zeroed_bytes
 
 void ByteWriter::flush() {
   if (pos == 0) return;
-  if (const int err = sink->write_all({buf.data(), pos})) stop_operation_error("writing standard output", err);
+  if (const int err = sink->write_all({buf.data(), pos})) stop_operation_error(kWritingStandardOutput, err);
   if (const int err = sink->flush()) stop_operation_error("flushing standard output", err);
   pos = 0;
 }

@@ -13,14 +13,17 @@
 #include <limits>
 #include <string_view>
 
+#include "solution_end.h"
+
 namespace contest::byte_io {
 
-inline constexpr int kFailureStatus = 1;
+using contest::kFailureStatus;
 
-// Fixed wordings, one per kind of failure.
+// Fixed wordings, one per kind of failure (the failed operation's is shared with the
+// other solutions).
 inline constexpr std::string_view kValueMissing = "a required value is missing";
 inline constexpr std::string_view kNotADigit = "a byte in a number is not a decimal digit";
-inline constexpr std::string_view kOperationError = "an operation returned an error: ";
+using contest::kOperationError;
 inline constexpr std::string_view kDivideByZero = "attempt to divide by zero";
 inline constexpr std::string_view kDivideOverflow = "attempt to divide or take a remainder with overflow";
 inline constexpr std::string_view kCapacityOverflow = "capacity overflow";
@@ -31,7 +34,7 @@ inline constexpr std::string_view kExplicitPanic = "explicit panic";
 
 // kOperationError, then "<what>: <description>"; err is an errno value to describe.
 [[noreturn]] void stop_operation_error(std::string_view what, std::string_view description);
-[[noreturn]] void stop_operation_error(std::string_view what, int err);
+using contest::stop_operation_error;  // (what, errno value)
 
 // An allocation of `bytes` bytes that the platform could not satisfy; without a size,
 // for an allocation deep inside a container (a std::bad_alloc caught at the top).

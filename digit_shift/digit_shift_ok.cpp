@@ -4,6 +4,8 @@
 // A token holds when it is well formed (digits at both ends, no two signs side by side,
 // numbers of at most 10 digits without a leading zero) and its first two sides are equal;
 // a token with no '=' never holds, so it is answered "Impossible".
+// A read of standard input or a write of standard output that fails ends the run with
+// status 1 (solution_end.h).
 // Cost: O(L^3) per token of length L (L^2 candidates, each built and checked in O(L)).
 #include <cstdint>
 #include <iostream>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "big_stack.h"
+#include "solution_end.h"
 #include "wrapping.h"
 
 using contest::wrapping_add;
@@ -75,7 +78,9 @@ static void solve() {
 static int run(int, char*[]) {
   std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);
+  contest::use_checked_streams();
   while (std::cin >> s) solve();
+  contest::finish_run();
   return 0;
 }
 

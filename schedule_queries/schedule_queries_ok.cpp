@@ -6,26 +6,24 @@
 // in that order; both lookups are the same halving upper-bound search, which stays
 // inside its array even when negative values leave the array unsorted. All arithmetic
 // wraps modulo 2^64. A negative count, or input that ends early or holds something
-// other than a 64-bit integer, ends the program with a message and status 1; so does
-// running out of memory.
+// other than a 64-bit integer, ends the program with a message and status 1; so do
+// running out of memory and a read of standard input or a write of standard output that
+// fails (solution_end.h).
 // Cost: O(n log n + m + k (log n + log m)) per block.
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <iostream>
 #include <new>
 #include <vector>
 
 #include "big_stack.h"
+#include "solution_end.h"
 #include "wrapping.h"
 
 using contest::wrapping_add;
 using contest::wrapping_sub;
 
-[[noreturn]] static void fail(const char* message) {
-  std::cerr << message << '\n';
-  std::exit(1);
-}
+[[noreturn]] static void fail(const char* message) { contest::stop_run({message}); }
 
 static int64_t read_value() {
   int64_t value;
@@ -106,13 +104,14 @@ static void solve() {
 static int run(int, char*[]) {
   std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);
+  contest::use_checked_streams();
   int64_t t = read_count();
   try {
     while (t--) solve();
   } catch (const std::bad_alloc&) {
-    std::cout.flush();
     fail("out of memory");
   }
+  contest::finish_run();
   return 0;
 }
 

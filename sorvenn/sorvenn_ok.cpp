@@ -7,14 +7,13 @@
 //
 // The walks recurse once per tree level / value (up to 200000 deep) on the big stack.
 // Input outside the problem's limits ends the run with a message and status 1 before it
-// could index outside the arrays.
+// could index outside the arrays; so do a read of standard input and a write of standard
+// output that fail (solution_end.h).
 // Time: O(V log V) per test case. Memory: O(V).
 #undef NDEBUG  // the two assertions below stay in every build
 #include <cassert>
 
 #include <climits>
-#include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <set>
@@ -22,6 +21,8 @@
 #include <vector>
 
 #include "big_stack.h"
+#include "fill.h"
+#include "solution_end.h"
 
 static constexpr int kMaxN = 100000;
 
@@ -40,14 +41,9 @@ std::set<std::pair<int, int>> ans;      // the swaps, 0-based vertex pairs
 // Reads one number in [lo, hi]; a missing, malformed or out-of-range number ends the run.
 static int read_number(int lo, int hi, const char* what) {
   int x;
-  if (!(std::cin >> x)) {
-    std::fprintf(stderr, "sorvenn_ok: invalid input: missing or malformed %s\n", what);
-    std::exit(1);
-  }
-  if (x < lo || x > hi) {
-    std::fprintf(stderr, "sorvenn_ok: invalid input: %s %d is outside [%d, %d]\n", what, x, lo, hi);
-    std::exit(1);
-  }
+  if (!(std::cin >> x)) contest::stop_run({"sorvenn_ok: invalid input: missing or malformed ", what});
+  if (x < lo || x > hi)
+    contest::stop_run({contest::fill("sorvenn_ok: invalid input: {} {} is outside [{}, {}]", what, x, lo, hi)});
   return x;
 }
 
@@ -184,8 +180,10 @@ void solve() {
 static int run(int, char*[]) {
   std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);
+  contest::use_checked_streams();
   const int t = read_number(INT_MIN, INT_MAX, "test count");
   for (int i = 0; i < t; i++) solve();
+  contest::finish_run();
   return 0;
 }
 

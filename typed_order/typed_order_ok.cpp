@@ -5,14 +5,17 @@
 // pattern: X -> Y, X -> type 2 -> Y, X and Y -> every untyped vertex reachable from a
 // typed one, and every other untyped vertex -> X and Y. The candidate order is the
 // reversed post-order of a DFS; it is checked against the pattern and every edge.
+// Input ends at its end or at a token that is not a 32-bit number; a read of standard
+// input or a write of standard output that fails ends the run with status 1
+// (solution_end.h).
 // Cost: O(n + m) per test case; recursion depth up to n on the 256 MiB stack.
 #include <algorithm>
-#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "big_stack.h"
+#include "solution_end.h"
 
 namespace {
 
@@ -25,11 +28,7 @@ std::vector<int> topsort;
 int rev_topsort[N];
 
 // Input beyond the arrays: keep the answers written so far, then stop.
-[[noreturn]] void fail(const std::string& message) {
-  std::cout.flush();
-  std::cerr << "typed_order_ok: " << message << '\n';
-  std::exit(1);
-}
+[[noreturn]] void fail(const std::string& message) { contest::stop_run({"typed_order_ok: ", message}); }
 
 void add_edge(int p, int q) {
   g[p].push_back(q);
@@ -173,7 +172,9 @@ void solve() {
 int run(int, char*[]) {
   std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);
+  contest::use_checked_streams();
   while (std::cin >> n) solve();
+  contest::finish_run();
   return 0;
 }
 

@@ -8,15 +8,16 @@
 // The solver trusts its input, but never leaves its arrays: a count or a car that cannot
 // be read, a negative count, or a target car missing from the current order (the target
 // was no permutation) ends the run with a message and status 1; so does a count whose
-// overtake list does not fit in memory.
+// overtake list does not fit in memory, and so do a read of standard input and a write of
+// standard output that fail (solution_end.h).
 #include <algorithm>
-#include <cstdlib>
 #include <iostream>
 #include <new>
 #include <utility>
 #include <vector>
 
 #include "big_stack.h"
+#include "solution_end.h"
 
 // Set up before main: standard streams unsynchronised, input untied from output.
 static const bool hack1 = std::ios::sync_with_stdio(false);
@@ -30,10 +31,7 @@ struct Output {
   std::ostream& out;
 };
 
-[[noreturn]] static void give_up(const char* why) {
-  std::cerr << "velmora_ok: " << why << "\n";
-  std::exit(1);
-}
+[[noreturn]] static void give_up(const char* why) { contest::stop_run({"velmora_ok: ", why}); }
 
 static int read_int(Input& input) {
   int value;
@@ -78,6 +76,7 @@ static void solve(Input& input, Output& output) {
 static int run(int, char*[]) {
   (void)hack1;
   (void)hack2;
+  contest::use_checked_streams();
   Input input{std::cin};
   Output output{std::cout};
   try {
@@ -85,6 +84,7 @@ static int run(int, char*[]) {
   } catch (const std::bad_alloc&) {
     give_up("out of memory for the overtakes of so many cars");
   }
+  contest::finish_run();
   return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "register.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +16,7 @@
 #include "options.h"
 #include "quit.h"
 #include "random.h"
+#include "standard_streams.h"
 
 namespace {
 
@@ -21,11 +24,11 @@ using testlib_internal::fail;
 
 // --- generator mode -----------------------------------------------------------------
 
-// Output that never reached its destination must not pass for a finished test.
+// Output that never reached its destination must not pass for a finished test. The
+// checked buffer keeps the reason of the write that failed, however early in the run.
 void checkStandardOutput() {
-  std::cout.flush();
-  if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout))
-    fail(std::string("cannot write the test to standard output: ") + std::strerror(errno));
+  if (const int err = contest::flush_output())
+    fail(std::string("cannot write the test to standard output: ") + std::strerror(err));
 }
 
 // --- validator mode -----------------------------------------------------------------
@@ -101,12 +104,16 @@ void parseValidatorOptions(int argc, char* argv[], Validator& v) {
   }
 }
 
+// Fails with the reason of the first call that failed.
 void writeFile(const std::string& path, const std::string& text, const char* what) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  bool ok = file != nullptr;
-  if (ok) ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  if (file != nullptr) ok = std::fclose(file) == 0 && ok;
-  if (!ok) fail(std::string("cannot write the ") + what + " to '" + path + "': " + std::strerror(errno));
+  int err = 0;
+  if (std::FILE* file = std::fopen(path.c_str(), "wb"); file == nullptr) {
+    err = errno;
+  } else {
+    if (std::fwrite(text.data(), 1, text.size(), file) != text.size()) err = errno;
+    if (std::fclose(file) != 0 && err == 0) err = errno;
+  }
+  if (err != 0) fail(std::string("cannot write the ") + what + " to '" + path + "': " + std::strerror(err));
 }
 
 std::string overviewLog(const Validator& v) {
@@ -143,8 +150,8 @@ void finishValidation() {
   if (!v.markup_file.empty()) writeFile(v.markup_file, markup(v, inf.offset(), inf.line()), "test markup");
   if (v.wanted_test_case > 0 && static_cast<std::size_t>(v.wanted_test_case) <= v.marks.size()) {
     if (v.test_case_file.empty()) {
-      std::fwrite(v.wanted_text.data(), 1, v.wanted_text.size(), stdout);
-      if (std::fflush(stdout) != 0) fail(std::string("cannot write the test case to standard output: ") + std::strerror(errno));
+      if (const int err = contest::write_all(STDOUT_FILENO, v.wanted_text))
+        fail(std::string("cannot write the test case to standard output: ") + std::strerror(err));
     } else {
       writeFile(v.test_case_file, v.wanted_text, "test case");
     }
@@ -191,6 +198,7 @@ void registerGen(int argc, char* argv[], int version) {
   rnd.setSeed(argc, argv);
   // Generators write through std::cout only; an own buffer makes large tests fast.
   std::ios_base::sync_with_stdio(false);
+  contest::use_checked_output();
   std::atexit(checkStandardOutput);
 }
 
